@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a step needs and are not there yet.
+#   scripts/deps.sh run    - what building and running the program needs
+#   scripts/deps.sh test   - that, and what the tests need
+#   scripts/deps.sh bench  - that, and what the benchmark needs
+set -euo pipefail
+
+packages=(g++ cmake make git qt6-base-dev fonts-liberation2)
+case "${1:-run}" in
+    run) ;;
+    test) packages+=(binutils-mingw-w64-i686 clang libclang-rt-14-dev locales) ;;
+    bench) packages+=(xvfb xauth time) ;;
+    *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages. Run as root:" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+apt-get install -y --no-install-recommends "${missing[@]}"

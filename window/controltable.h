@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+
+// The window described as data: its own settings and its 43 controls, in stacking
+// order (topmost first), with places and sizes in twips.
+namespace layout {
+
+enum class Kind { Label, TextBox, Frame, Button, OptionButton, ComboBox, ImageBox };
+
+// A colour of the control's own, or the system colour of a role.
+struct Colour
+{
+    enum Role { None, Own, SystemWindow, SystemWindowText, SystemButtonText };
+    Role role;
+    int red, green, blue;
+};
+constexpr Colour Rgb(int red, int green, int blue) { return {Colour::Own, red, green, blue}; }
+constexpr Colour NoColour{Colour::None, 0, 0, 0};
+constexpr Colour SystemWindow{Colour::SystemWindow, 0, 0, 0};
+constexpr Colour SystemWindowText{Colour::SystemWindowText, 0, 0, 0};
+constexpr Colour SystemButtonText{Colour::SystemButtonText, 0, 0, 0};
+
+struct Font
+{
+    enum Style { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
+    const char *name; // nullptr: the control shows no text of its own font
+    double points;
+    int style;
+};
+constexpr Font NoFont{nullptr, 0, 0};
+
+enum Look : unsigned {
+    Plain = 0,
+    MultiLine = 1u << 0,
+    VerticalScroll = 1u << 1,
+    Centred = 1u << 2,
+    LeftAligned = 1u << 3,
+    Graphical = 1u << 4,
+    Stretched = 1u << 5,
+    SingleBorder = 1u << 6,
+    EditableList = 1u << 7,
+};
+
+struct Control
+{
+    int stack;
+    const char *name;      // also the widget's objectName
+    Kind kind;
+    const char *in;        // "Form1", "Frame1" or "Frame2"
+    int left, top, width, height;
+    const char *caption;   // caption, or for the combo box its items separated by '\n'
+    const char *picture;   // resource path, or nullptr
+    Colour background;
+    Colour foreground;
+    Font font;
+    unsigned look;
+};
+
+struct Window
+{
+    const char *caption;
+    int clientWidth, clientHeight;
+    int left, top;          // of the client area on the screen
+    const char *icon;
+    Colour storedBackground;
+    Colour loadBackground;  // set by the load handler
+    Colour foreground;
+    Font font;
+};
+
+extern const Window kForm1;
+extern const std::array<Control, 43> kControls;
+// Places 0 to 34; labels and frames hold places but never take the focus.
+extern const std::array<const char *, 35> kTabOrder;
+
+} // namespace layout
