@@ -1,5 +1,6 @@
 #include "controlfactory.h"
 
+#include "framebox.h"
 #include "graphicalbutton.h"
 #include "imagebox.h"
 #include "optionbutton.h"
@@ -38,9 +39,14 @@ QColor ColourOf(const Colour &colour, QColor systemDefault)
 
 QFont FontOf(const Font &font)
 {
-    QFont result;
-    // Where "MS Sans Serif" is missing, Arial (or its metric twin) stands in.
-    result.setFamilies({QString::fromUtf8(font.name), QStringLiteral("Arial")});
+    QString family = QString::fromUtf8(font.name);
+#ifndef Q_OS_WIN
+    // "MS Sans Serif" ships with Windows only; elsewhere a look-up would land on
+    // whatever sans-serif the system prefers, so Arial (or its metric twin) stands in.
+    if (family == u"MS Sans Serif")
+        family = QStringLiteral("Arial");
+#endif
+    QFont result(family);
     result.setPointSizeF(font.points);
     result.setBold(font.style & Font::Bold);
     result.setItalic(font.style & Font::Italic);
@@ -145,8 +151,7 @@ QWidget *BuildLabel(const Control &row, QWidget *container)
 
 QWidget *BuildFrame(const Control &row, QWidget *container)
 {
-    auto frame = new QGroupBox(QString::fromUtf8(row.caption), container);
-    frame->setAutoFillBackground(true);
+    auto frame = new FrameBox(QString::fromUtf8(row.caption), container);
     SetColours(frame, row, QPalette::Window, QPalette::WindowText);
     return frame;
 }
