@@ -1,7 +1,4 @@
-#include "form1.h"
-#include "graphicalbutton.h"
-#include "imagebox.h"
-#include "toolkit.h"
+#include "windowfixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,10 +9,9 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include <memory>
 
 // The window as it opens, and the lens choice.
-class WindowTest : public QObject
+class WindowTest : public WindowFixture
 {
     Q_OBJECT
 
@@ -39,41 +35,16 @@ private slots:
     void shouldKeepDistanceOptionWhileDivergingLensChosen();
     void shouldHideFrameWhenDivergingLensChosen();
 
-private:
-    template <class T = QWidget>
-    T *control(const char *name) const
-    {
-        T *widget = m_form->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
-    }
-    void click(const char *name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
-    QStringList shownLensPictures() const;
-
-    std::unique_ptr<Form1> m_form;
 };
 
 void WindowTest::init()
 {
-    m_form = std::make_unique<Form1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    openWindow();
 }
 
 void WindowTest::cleanup()
 {
     m_form.reset();
-}
-
-QStringList WindowTest::shownLensPictures() const
-{
-    QStringList shown;
-    for (const char *name : {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6"}) {
-        if (control(name)->isVisible())
-            shown << QLatin1String(name);
-    }
-    return shown;
 }
 
 void WindowTest::shouldOpenAsAFixedWindowAtItsPlace()
@@ -107,7 +78,7 @@ void WindowTest::shouldStartWithEveryControlInItsStartState()
     for (QRadioButton *option : m_form->findChildren<QRadioButton *>())
         QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
     for (const char *box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Combo1"})
-        QVERIFY2(BoxText(control(box)).isEmpty(), box);
+        QVERIFY2(BoxText(control(QLatin1String(box))).isEmpty(), box);
     QVERIFY(control("Image7")->isVisible());
     QVERIFY(control("Frame2")->isVisible() && control("Frame2")->isEnabled());
     QCOMPARE(control("Command4")->pos(), QPoint(368, 224));
@@ -141,7 +112,7 @@ void WindowTest::shouldLayOutControlsAtTheirPlaces()
     QFETCH(QString, name);
     QFETCH(QString, container);
     QFETCH(QRect, pixels);
-    QWidget *widget = control(qPrintable(name));
+    QWidget *widget = control(name);
     QCOMPARE(widget->parentWidget()->objectName(), container);
     QCOMPARE(widget->geometry(), pixels);
 }
@@ -185,7 +156,7 @@ void WindowTest::shouldShowCaptionsAndFontsOfTheLayout()
     QFETCH(double, points);
     QFETCH(bool, bold);
     QFETCH(bool, underline);
-    QWidget *widget = control(qPrintable(name));
+    QWidget *widget = control(name);
     QString shown;
     if (auto label = qobject_cast<QLabel *>(widget))
         shown = label->text();
@@ -214,17 +185,13 @@ void WindowTest::shouldStackControlsInTableOrder()
         {{450, 392}, "Command5"},   // and Command5 covers the bottom of Command2
         {{460, 4}, "Command6"},     // the picture buttons stand over Frame1's corner
     };
-    for (const auto &probe : probes) {
-        QWidget *seen = m_form->childAt(probe.at);
-        while (seen && seen->parentWidget() != m_form.get() && seen->parentWidget()->objectName() != u"Frame2")
-            seen = seen->parentWidget();
-        QVERIFY2(seen && seen->objectName() == QLatin1String(probe.seen), probe.seen);
-    }
+    for (const auto &probe : probes)
+        QCOMPARE(seenAt(probe.at), QLatin1String(probe.seen));
     // The help box lies above everything it covers, the six lens pictures included.
     click("Command3");
-    QCOMPARE(m_form->childAt(200, 150)->objectName(), QStringLiteral("Image6"));
+    QCOMPARE(seenAt({200, 150}), QStringLiteral("Image6"));
     click("Command6");
-    QVERIFY(control("Text8")->isAncestorOf(m_form->childAt(200, 150)) || m_form->childAt(200, 150) == control("Text8"));
+    QCOMPARE(seenAt({200, 150}), QStringLiteral("Text8"));
 }
 
 void WindowTest::shouldMoveFocusInTabOrder_data()
@@ -252,7 +219,7 @@ void WindowTest::shouldMoveFocusInTabOrder()
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     QCOMPARE(QApplication::focusWidget(), control("Command1"));
     for (const QString &name : clicks)
-        click(qPrintable(name));
+        click(name);
     control("Command1")->setFocus();
     QStringList visited;
     for (int i = 0; i < expected.size(); ++i) {
@@ -313,7 +280,7 @@ void WindowTest::shouldShowTheChosenLensOnly()
     QFETCH(bool, frameShown);
     QFETCH(QPoint, buttonAt);
     for (const QString &name : clicks)
-        click(qPrintable(name));
+        click(name);
     QCOMPARE(shownLensPictures(), shown);
     QCOMPARE(control("Frame2")->isVisible(), frameShown);
     QCOMPARE(control("Frame2")->isEnabled(), frameShown);
