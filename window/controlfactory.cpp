@@ -66,7 +66,7 @@ QPixmap LoadPicture(const char *path)
         if (next.size() == QSize(32, 32))
             image = next;
     }
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(std::move(image));
 }
 
 namespace {
@@ -167,7 +167,7 @@ QWidget *BuildImageBox(const Control &row, QWidget *container)
 {
     auto box = new ImageBox(container);
     if (row.picture)
-        box->setPicture(LoadPicture(row.picture));
+        box->setPictureLoader([path = row.picture] { return LoadPicture(path); });
     return box;
 }
 

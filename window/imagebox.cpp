@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 ImageBox::ImageBox(QWidget *parent)
     : QWidget(parent)
 {
@@ -10,14 +12,34 @@ ImageBox::ImageBox(QWidget *parent)
 
 void ImageBox::setPicture(const QPixmap &picture)
 {
+    m_load = nullptr;
     m_picture = picture;
     // An opaque picture covers the whole box, so Qt need not paint what lies beneath.
     setAttribute(Qt::WA_OpaquePaintEvent, !picture.isNull() && !picture.hasAlphaChannel());
     update();
 }
 
+void ImageBox::setPictureLoader(std::function<QPixmap()> load)
+{
+    m_picture = QPixmap();
+    m_load = std::move(load);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    update();
+}
+
+const QPixmap &ImageBox::picture() const
+{
+    if (m_load)
+        m_picture = std::exchange(m_load, nullptr)();
+    return m_picture;
+}
+
 void ImageBox::paintEvent(QPaintEvent *)
 {
+    if (m_load) {
+        const QPixmap &loaded = picture();
+        setAttribute(Qt::WA_OpaquePaintEvent, !loaded.isNull() && !loaded.hasAlphaChannel());
+    }
     QPainter painter(this);
     const QRect inside = rect().adjusted(1, 1, -1, -1);
     if (!m_picture.isNull())
