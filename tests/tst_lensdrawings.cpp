@@ -251,8 +251,8 @@ class LensDrawingsTest : public QObject
 private slots:
     void shouldBeUncompressed24BitBmpOfItsSize_data();
     void shouldBeUncompressed24BitBmpOfItsSize();
-    void shouldShowItsPixel_data();
-    void shouldShowItsPixel();
+    void shouldShowEachNamedPixelInItsColour_data();
+    void shouldShowEachNamedPixelInItsColour();
     void shouldKeepEachElementFillingItsBox_data();
     void shouldKeepEachElementFillingItsBox();
     void shouldDrawObjectAndImageBarsSolidAndVirtualImageGapsOpen_data();
@@ -299,7 +299,7 @@ void LensDrawingsTest::shouldBeUncompressed24BitBmpOfItsSize()
     QCOMPARE(Picture(number).size(), QSize(width, 228));
 }
 
-void LensDrawingsTest::shouldShowItsPixel_data()
+void LensDrawingsTest::shouldShowEachNamedPixelInItsColour_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QPoint>("at");
@@ -450,7 +450,7 @@ void LensDrawingsTest::shouldShowItsPixel_data()
                     << c.number << tip.at.toPoint() << tip.colour;
 }
 
-void LensDrawingsTest::shouldShowItsPixel()
+void LensDrawingsTest::shouldShowEachNamedPixelInItsColour()
 {
     QFETCH(int, number);
     QFETCH(QPoint, at);

@@ -5,7 +5,6 @@
 #include "lenscanvas.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QTextStream>
@@ -244,6 +243,7 @@ struct Ray
 void RayArrow(LensCanvas &canvas, const Ray &ray, const Tip &tip)
 {
     const auto at = std::find(ray.path.begin(), ray.path.end(), tip.at);
+    Q_ASSERT(at != ray.path.begin() && at != ray.path.end());
     const size_t i = size_t(at - ray.path.begin());
     // Along the stretch the tip sits on, not the pixel-sized step into it.
     const QPointF ahead = i + 1 < ray.path.size() ? ray.path[i + 1] : ray.path[i];
