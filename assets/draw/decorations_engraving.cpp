@@ -15,7 +15,7 @@ constexpr int Width = 77;
 constexpr int Height = 93;
 constexpr double Pi = 3.14159265358979323846;
 
-const QColor Ink(74, 56, 40);
+const QColor Ink(80, 66, 52);
 
 QPen InkPen(double width, int alpha = 255)
 {
