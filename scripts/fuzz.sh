@@ -5,6 +5,7 @@
 # to build-fuzz/corpus, and a failing input to build-fuzz/crash-*.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/deps.sh test
 seconds=${FUZZ_SECONDS:-60}
 build=build-fuzz
 
