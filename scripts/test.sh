@@ -13,3 +13,7 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build --parallel "$(nproc)"
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+# The same tests under the sanitizers, then the number fuzzer for a minute.
+bash scripts/sanitize.sh
+bash scripts/fuzz.sh
