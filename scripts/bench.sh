@@ -79,5 +79,7 @@ bash "$0" --series offscreen
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --series xcb
 echo
 echo "handlers, clicked on the shown window (offscreen):"
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(mktemp -d) "$build/bench/bench_handlers" 2>&1 \
+runtime=$(mktemp -d)
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime "$build/bench/bench_handlers" 2>&1 \
     | grep -A1 '^RESULT' | grep -v '^--'
+rm -rf "$runtime"

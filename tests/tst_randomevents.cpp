@@ -190,6 +190,7 @@ class RandomEvents : public QObject
     bool m_photoGone = false;
     bool m_captionShown = false;
     std::optional<quint32> m_seed;
+    int m_windows = 0;
 
     template <class T = QWidget>
     T *control(const QString &name) const
@@ -208,7 +209,9 @@ class RandomEvents : public QObject
         m_lastPut.clear();
         m_photoGone = false;
         m_captionShown = false;
-        m_events << QStringLiteral("(a new window)");
+        // A window's state depends only on what was done to it.
+        m_events.clear();
+        ++m_windows;
     }
 
     // A click where the control is seen; what is on top there gets it, as a user's
@@ -318,14 +321,11 @@ class RandomEvents : public QObject
     void failWith(const QString &why)
     {
         const QString seed = m_seed ? QStringLiteral("seed %1").arg(*m_seed) : QStringLiteral("no seed");
-        qInfo().noquote() << seed << "- events up to the failure:";
-        const qsizetype from = std::max<qsizetype>(0, m_events.size() - 400);
-        if (from > 0)
-            qInfo().noquote() << "  (" << from << "earlier events left out)";
-        for (qsizetype i = from; i < m_events.size(); ++i)
+        qInfo().noquote() << seed << QStringLiteral("- the events on window %1 up to the failure:").arg(m_windows);
+        for (qsizetype i = 0; i < m_events.size(); ++i)
             qInfo().noquote() << QStringLiteral("  %1: %2").arg(i).arg(m_events[i]);
-        QFAIL(qPrintable(QStringLiteral("after event %1 (%2): %3")
-                             .arg(m_events.size() - 1).arg(seed, why)));
+        QFAIL(qPrintable(QStringLiteral("after event %1 on window %2 (%3): %4")
+                             .arg(m_events.size() - 1).arg(m_windows).arg(seed, why)));
     }
 
     void clickButton(const QString &name)
@@ -341,6 +341,7 @@ private slots:
         m_form.reset();
         m_events.clear();
         m_seed.reset();
+        m_windows = 0;
     }
 
     // Every hostile text, typed as each quantity in every case of the lens, with
@@ -356,7 +357,6 @@ private slots:
     void shouldAnswerAnyTypedValueWithAMessageOrAWrittenNumber()
     {
         QFETCH(QString, typed);
-        m_events.clear();
         openWindow();
         // The cases in the order a window can pass through them: no lens, the
         // converging lens alone, with each distance, then the diverging lens with a
