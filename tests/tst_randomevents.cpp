@@ -230,10 +230,6 @@ class RandomEvents : public QObject
     void put(const QString &box, QString text)
     {
         QWidget *widget = control(box);
-        // Qt takes seconds to wrap one unbroken word of 100 000 characters in a
-        // multi-line box; a tenth of it is read the same way and keeps the run short.
-        if (qobject_cast<QTextEdit *>(widget))
-            text.truncate(10000);
         m_events << QStringLiteral("put %1 into %2").arg(Shown(text), box);
         if (auto combo = qobject_cast<QComboBox *>(widget))
             combo->lineEdit()->setText(text);

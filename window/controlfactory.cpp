@@ -96,10 +96,14 @@ QWidget *BuildTextBox(const Control &row, QWidget *container)
         edit->setAcceptRichText(false);
         edit->setTabChangesFocus(true);
         edit->setLineWrapMode(QTextEdit::WidgetWidth);
-        edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // Lines break at blanks only. (Breaking a long word as well costs Qt time
+        // that grows with the square of the word: seconds for a pasted 100 000.)
+        edit->setWordWrapMode(QTextOption::WordWrap);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setVerticalScrollBarPolicy((row.look & VerticalScroll) ? Qt::ScrollBarAlwaysOn
                                                                      : Qt::ScrollBarAlwaysOff);
+        // Narrow margins, as in a plain edit control: the result box is small.
+        edit->document()->setDocumentMargin(1);
         QTextOption option = edit->document()->defaultTextOption();
         option.setAlignment(horizontal);
         edit->document()->setDefaultTextOption(option);
