@@ -1,8 +1,7 @@
 // Thousands of seeded random user actions on the real window, with hostile texts
 // among them; after every action the window must still be in a state its handlers
 // can produce. FOKARIY_SEED=<n> repeats a run; the seed is printed on every run.
-#include "form1.h"
-#include "toolkit.h"
+#include "windowfixture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -180,11 +179,10 @@ QString NotAWrittenNumber(const QString &text)
 
 } // namespace
 
-class RandomEvents : public QObject
+class RandomEvents : public WindowFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<Form1> m_form;
     QHash<QString, QString> m_lastPut;
     QStringList m_events;
     bool m_photoGone = false;
@@ -192,20 +190,9 @@ class RandomEvents : public QObject
     std::optional<quint32> m_seed;
     int m_windows = 0;
 
-    template <class T = QWidget>
-    T *control(const QString &name) const
+    void openFreshWindow()
     {
-        T *widget = m_form->findChild<T *>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
-    }
-
-    void openWindow()
-    {
-        m_form = std::make_unique<Form1>();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        WindowFixture::openWindow();
         m_lastPut.clear();
         m_photoGone = false;
         m_captionShown = false;
@@ -353,7 +340,7 @@ private slots:
     void shouldAnswerAnyTypedValueWithAMessageOrAWrittenNumber()
     {
         QFETCH(QString, typed);
-        openWindow();
+        openFreshWindow();
         // The cases in the order a window can pass through them: no lens, the
         // converging lens alone, with each distance, then the diverging lens with a
         // distance option still selected.
@@ -398,7 +385,7 @@ private slots:
         constexpr int kWindows = 12;
         constexpr int kEventsPerWindow = 400;
         for (int w = 0; w < kWindows; ++w) {
-            openWindow();
+            openFreshWindow();
             if (QTest::currentTestFailed())
                 return;
             if (const QString why = violation(); !why.isEmpty())
