@@ -1,49 +1,17 @@
 // What each of the window's handlers costs, run by clicking its real control on a
 // shown window. Run: QT_QPA_PLATFORM=offscreen bench_handlers [-iterations N]
-#include "form1.h"
-#include "toolkit.h"
+#include "windowfixture.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QTest>
-
-#include <memory>
-
-class HandlerBench : public QObject
+class HandlerBench : public WindowFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<Form1> m_form;
-
-    QAbstractButton *button(const char *name) const
-    {
-        auto found = m_form->findChild<QAbstractButton *>(QLatin1String(name));
-        if (!found)
-            qFatal("no button %s", name);
-        return found;
-    }
-    QWidget *box(const char *name) const
-    {
-        auto found = m_form->findChild<QWidget *>(QLatin1String(name));
-        if (!found)
-            qFatal("no box %s", name);
-        return found;
-    }
-    void given(const QString &letter) const
-    {
-        m_form->findChild<QComboBox *>(QStringLiteral("Combo1"))->lineEdit()->setText(letter);
-    }
+    QAbstractButton *button(const char *name) const { return control<QAbstractButton>(QLatin1String(name)); }
     // Runs the clicks and lets the window repaint, so every iteration starts settled.
     void settle() const { QCoreApplication::processEvents(); }
 
 private slots:
-    void init()
-    {
-        m_form = std::make_unique<Form1>();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    }
+    void init() { openWindow(); }
     void cleanup() { m_form.reset(); }
 
     // The load handler runs as the last step of building the window.
@@ -81,49 +49,49 @@ private slots:
         QBENCHMARK {
             build->click();
         }
-        QCOMPARE(BoxText(box("Text7")), QStringLiteral("увеличенное"));
+        QCOMPARE(text("Text7"), QStringLiteral("увеличенное"));
     }
 
     void ComputeOpticalPower()
     {
         button("Option1")->click();
         button("Option5")->click();
-        given(QStringLiteral("F"));
-        SetBoxText(box("Text1"), QStringLiteral("0.5"));
-        SetBoxText(box("Text4"), QStringLiteral("0.75"));
+        type("Combo1", QStringLiteral("F"));
+        type("Text1", QStringLiteral("0.5"));
+        type("Text4", QStringLiteral("0.75"));
         settle();
         QAbstractButton *compute = button("Command1");
         QBENCHMARK {
             compute->click();
         }
-        QCOMPARE(BoxText(box("Text2")), QStringLiteral("2"));
+        QCOMPARE(text("Text2"), QStringLiteral("2"));
     }
 
     void ComputeFocalLength()
     {
         button("Option1")->click();
         button("Option5")->click();
-        given(QStringLiteral("D"));
-        SetBoxText(box("Text2"), QStringLiteral("3"));
-        SetBoxText(box("Text4"), QStringLiteral("1"));
+        type("Combo1", QStringLiteral("D"));
+        type("Text2", QStringLiteral("3"));
+        type("Text4", QStringLiteral("1"));
         settle();
         QAbstractButton *compute = button("Command5");
         QBENCHMARK {
             compute->click();
         }
-        QCOMPARE(BoxText(box("Text1")), WriteSingle(1.0f / 3.0f));
+        QCOMPARE(text("Text1"), WriteSingle(1.0f / 3.0f));
     }
 
     void ClearInputs()
     {
         QAbstractButton *clear = button("Command2");
         QBENCHMARK {
-            SetBoxText(box("Text1"), QStringLiteral("0.5"));
-            SetBoxText(box("Text2"), QStringLiteral("2"));
-            SetBoxText(box("Text4"), QStringLiteral("0.75"));
+            type("Text1", QStringLiteral("0.5"));
+            type("Text2", QStringLiteral("2"));
+            type("Text4", QStringLiteral("0.75"));
             clear->click();
         }
-        QVERIFY(BoxText(box("Text2")).isEmpty());
+        QVERIFY(text("Text2").isEmpty());
     }
 
     void ShowHelp()
@@ -132,7 +100,7 @@ private slots:
         QBENCHMARK {
             show->click();
         }
-        QVERIFY(box("Text8")->isVisible());
+        QVERIFY(control("Text8")->isVisible());
     }
 
     void CloseHelp()
@@ -141,7 +109,7 @@ private slots:
         QBENCHMARK {
             close->click();
         }
-        QVERIFY(!box("Text8")->isVisible());
+        QVERIFY(!control("Text8")->isVisible());
     }
 };
 

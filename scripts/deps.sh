@@ -5,8 +5,9 @@
 #   scripts/deps.sh bench  - that, and what the benchmark needs
 set -euo pipefail
 
+step=${1:-run}
 packages=(g++ cmake make git qt6-base-dev fonts-liberation2)
-case "${1:-run}" in
+case "$step" in
     run) ;;
     test) packages+=(binutils-mingw-w64-i686 clang libclang-rt-14-dev locales) ;;
     bench) packages+=(xvfb xauth time) ;;
@@ -19,13 +20,19 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
-if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages. Run as root:" >&2
-    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
-    exit 1
+if [ ${#missing[@]} -ne 0 ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing packages. Run as root:" >&2
+        echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update
+    apt-get install -y --no-install-recommends "${missing[@]}"
 fi
-export DEBIAN_FRONTEND=noninteractive
-apt-get update
-apt-get install -y --no-install-recommends "${missing[@]}"
+
+# A generated Russian locale lets the tests check that numbers ignore the C library's locale.
+if [ "$step" = test ] && [ "$(id -u)" -eq 0 ] && ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+    localedef -i ru_RU -f UTF-8 ru_RU.UTF-8 || echo "note: could not generate ru_RU.UTF-8" >&2
+fi

@@ -2,6 +2,7 @@
 // among them; after every action the window must still be in a state its handlers
 // can produce. FOKARIY_SEED=<n> repeats a run; the seed is printed on every run.
 #include "windowfixture.h"
+#include "writtennumber.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -9,7 +10,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTextEdit>
@@ -130,22 +130,6 @@ QString Shown(const QString &text)
     return u'"' + shown + u'"';
 }
 
-// Seven digits cannot tell apart the singles just above a power of ten where singles
-// lie farther apart than that (1E+28, and 1E-38 among the denormals): such a text
-// reads back as the single just below it, written 9.999999E with one less exponent.
-bool JustBelowPowerOfTen(const QString &text, const QString &again)
-{
-    static const QRegularExpression power(QStringLiteral("^(-?)1E([+-])(\\d+)$"));
-    const QRegularExpressionMatch match = power.match(text);
-    if (!match.hasMatch())
-        return false;
-    const int exponent = (match.captured(2) == u"-" ? -1 : 1) * match.captured(3).toInt() - 1;
-    const QString below = match.captured(1) + u'9' + SystemDecimalSeparator()
-        + QStringLiteral("999999E") + (exponent < 0 ? u'-' : u'+')
-        + QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QChar(u'0'));
-    return again == below;
-}
-
 // Why `text` is not a number as the program writes it, or the empty text when it is.
 QString NotAWrittenNumber(const QString &text)
 {
@@ -159,18 +143,10 @@ QString NotAWrittenNumber(const QString &text)
     const double value = ReadNumber(text);
     if (!std::isfinite(value))
         return QStringLiteral("not finite");
-    const QString mantissa = text.section(u'E', 0, 0);
-    QString digits;
-    for (QChar c : mantissa) {
-        if (c.isDigit())
-            digits += c;
-    }
-    while (digits.startsWith(u'0'))
-        digits.remove(0, 1);
-    if (digits.size() > 7)
+    if (writtennumber::SignificantDigits(text) > 7)
         return QStringLiteral("more than seven significant digits");
     const QString again = WriteSingle(float(value));
-    if (again != text && !JustBelowPowerOfTen(text, again))
+    if (again != text && !writtennumber::JustBelowPowerOfTen(text, again, SystemDecimalSeparator()))
         return QStringLiteral("written again as %1").arg(Shown(again));
     if (WriteSingle(float(ReadNumber(again))) != again)
         return QStringLiteral("never settles on one text");

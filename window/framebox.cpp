@@ -26,7 +26,6 @@ void FrameBox::paintEvent(QPaintEvent *)
         return;
     const QRect captionRect(8, 0, metrics.horizontalAdvance(caption) + 2, metrics.height());
     painter.fillRect(captionRect, palette().color(QPalette::Window));
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(captionRect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
 }

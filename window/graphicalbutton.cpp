@@ -30,7 +30,7 @@ void GraphicalButton::paintEvent(QPaintEvent *)
 
     // Two-pixel edge: light over dark when raised, the other way round when pressed.
     const QColor light = sunken ? QColor(0, 0, 0) : QColor(255, 255, 255);
-    const QColor shade = sunken ? QColor(128, 128, 128) : QColor(128, 128, 128);
+    const QColor shade(128, 128, 128);
     const QColor dark = sunken ? QColor(255, 255, 255) : QColor(0, 0, 0);
     const int r = all.right();
     const int b = all.bottom();

@@ -10,15 +10,6 @@ ImageBox::ImageBox(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ImageBox::setPicture(const QPixmap &picture)
-{
-    m_load = nullptr;
-    m_picture = picture;
-    // An opaque picture covers the whole box, so Qt need not paint what lies beneath.
-    setAttribute(Qt::WA_OpaquePaintEvent, !picture.isNull() && !picture.hasAlphaChannel());
-    update();
-}
-
 void ImageBox::setPictureLoader(std::function<QPixmap()> load)
 {
     m_picture = QPixmap();
@@ -38,6 +29,7 @@ void ImageBox::paintEvent(QPaintEvent *)
 {
     if (m_load) {
         const QPixmap &loaded = picture();
+        // An opaque picture covers the whole box, so Qt need not paint what lies beneath.
         setAttribute(Qt::WA_OpaquePaintEvent, !loaded.isNull() && !loaded.hasAlphaChannel());
     }
     QPainter painter(this);

@@ -13,7 +13,6 @@ class ImageBox : public QWidget
 public:
     explicit ImageBox(QWidget *parent = nullptr);
 
-    void setPicture(const QPixmap &picture);
     // The picture is decoded only when it is first needed, as most boxes start
     // hidden and some are never shown in a run.
     void setPictureLoader(std::function<QPixmap()> load);

@@ -45,8 +45,7 @@ void OptionButton::paintEvent(QPaintEvent *)
 
     const QRect area = captionRect();
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(area, flags, text());
 
     if (hasFocus()) {

@@ -2,6 +2,7 @@
 // crash and give a defined number; read as a single they are written as a finite
 // text of at most seven significant digits that reads back as what it says.
 #include "numbers.h"
+#include "writtennumber.h"
 
 #include <cmath>
 #include <cstdint>
@@ -28,43 +29,6 @@ void CheckRead(QStringView text)
     }
 }
 
-int SignificantDigits(const QString &text)
-{
-    int digits = 0;
-    bool leading = true;
-    for (const QChar c : text) {
-        if (c == u'E')
-            break;
-        if (!c.isDigit())
-            continue;
-        if (leading && c == u'0')
-            continue;
-        leading = false;
-        ++digits;
-    }
-    return digits;
-}
-
-// Where singles lie farther apart than seven digits just above a power of ten
-// (1E+28, and 1E-38 among the denormals), "1E..." reads back as the single below
-// the power, written "9.999999E..." with one less exponent.
-bool JustBelowPowerOfTen(const QString &text, const QString &again, QChar separator)
-{
-    const bool negative = text.startsWith(u'-');
-    const QString bare = negative ? text.mid(1) : text;
-    if (bare.size() < 5 || !bare.startsWith(u"1E"))
-        return false;
-    bool ok = false;
-    const int exponent = bare.mid(2).toInt(&ok);
-    if (!ok)
-        return false;
-    const int below = exponent - 1;
-    const QString expected = QString(negative ? QStringLiteral("-") : QString()) + u'9' + separator
-        + QStringLiteral("999999E") + (below < 0 ? u'-' : u'+')
-        + QStringLiteral("%1").arg(std::abs(below), 2, 10, QChar(u'0'));
-    return again == expected;
-}
-
 void CheckWrite(float value)
 {
     if (!std::isfinite(value))
@@ -78,7 +42,7 @@ void CheckWrite(float value)
             Fail("written as a non-number", text);
         if (text.startsWith(u"-0") && value == 0)
             Fail("written as -0", text);
-        if (SignificantDigits(text) > 7)
+        if (writtennumber::SignificantDigits(text) > 7)
             Fail("more than seven significant digits", text);
         if (separator == u',' && text.contains(u'.'))
             Fail("a point where the separator is the comma", text);
@@ -90,7 +54,7 @@ void CheckWrite(float value)
         if (std::fabs(read - double(value)) > 5.0000001e-7 * std::fabs(read))
             Fail("reads back as another number", text);
         const QString again = numbers::WriteSingle(float(read), separator);
-        if (again != text && !JustBelowPowerOfTen(text, again, separator))
+        if (again != text && !writtennumber::JustBelowPowerOfTen(text, again, separator))
             Fail("written again differently", text + QStringLiteral("\" then \"") + again);
         if (numbers::WriteSingle(float(numbers::ReadLeading(again, separator)), separator) != again)
             Fail("never settles on one text", again);
