@@ -8,6 +8,19 @@ namespace layout {
 
 enum class Kind { Label, TextBox, Frame, Button, OptionButton, ComboBox, ImageBox };
 
+// Every control, in stacking order (topmost first): a control's id is its row in
+// kControls, so the code names controls by id and a misspelt one does not compile.
+// Label2(0), Label3(0) and Label3(1) are the elements of two control arrays.
+enum class Id {
+    Text8, Command6, Command5, Combo1, Text4, Text3, Command4, Frame2, Option6, Option5,
+    Option3, Text7, Text6, Text5, Command3, Command2, Text2, Text1, Command1, Frame1,
+    Option1, Option2, Image8, Label13, Label11, Label3_1, Label5, Label10, Label3_0, Image6,
+    Image4, Image5, Image3, Image2, Image1, Label9, Label8, Label7, Label6, Label4,
+    Label2_0, Label1, Image7,
+    Form1, // not a control: the container of those that stand in no frame
+};
+constexpr int kControlCount = int(Id::Form1);
+
 // A colour of the control's own, or the system colour of a role.
 struct Colour
 {
@@ -44,10 +57,11 @@ enum Look : unsigned {
 
 struct Control
 {
-    int stack;
-    const char *name;      // also the widget's objectName
+    int stack;             // 1 is the topmost; checked to be the row's place
+    Id id;                 // checked to be the row's place
+    const char *name;      // the widget's objectName
     Kind kind;
-    const char *in;        // "Form1", "Frame1" or "Frame2"
+    Id in;                 // Form1, Frame1 or Frame2
     int left, top, width, height;
     const char *caption;   // caption, or for the combo box its items separated by '\n'
     const char *picture;   // resource path, or nullptr
@@ -70,8 +84,10 @@ struct Window
 };
 
 extern const Window kForm1;
-extern const std::array<Control, 43> kControls;
+extern const std::array<Control, kControlCount> kControls;
 // Places 0 to 34; labels and frames hold places but never take the focus.
-extern const std::array<const char *, 35> kTabOrder;
+extern const std::array<Id, 35> kTabOrder;
+
+inline const Control &Row(Id id) { return kControls[std::size_t(id)]; }
 
 } // namespace layout

@@ -9,7 +9,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -26,6 +25,32 @@ const QString kHelpText = QStringLiteral(
     "в 9 классе по теме <Оптика>. Она позволяет строить изображения в различных линзах и "
     "расчитывать оптическую силу или фокусное расстояние(в зависимости от условия задачи).");
 
+const QString kGivenF = QStringLiteral("F");
+const QString kGivenD = QStringLiteral("D");
+
+// The comparisons of F and r that a step of the optical power calculation makes.
+// None fills the rows that make fewer than four.
+enum class Comparison { None, FPositive, RPositive, RAboveF, RBelowF, RAboveTwiceF, RBelowTwiceF };
+constexpr Comparison FPositive = Comparison::FPositive, RPositive = Comparison::RPositive,
+                     RAboveF = Comparison::RAboveF, RBelowF = Comparison::RBelowF,
+                     RAboveTwiceF = Comparison::RAboveTwiceF, RBelowTwiceF = Comparison::RBelowTwiceF;
+
+bool Holds(Comparison comparison, double F, double r)
+{
+    // 2F beyond the double range (F of 2^1023 or more) cannot be compared with r.
+    const bool twiceFinite = std::isfinite(2 * F);
+    switch (comparison) {
+    case Comparison::None: return true;
+    case Comparison::FPositive: return F > 0;
+    case Comparison::RPositive: return r > 0;
+    case Comparison::RAboveF: return r > F;
+    case Comparison::RBelowF: return r < F;
+    case Comparison::RAboveTwiceF: return (r > 2 * F) & twiceFinite;
+    case Comparison::RBelowTwiceF: return (r < 2 * F) & twiceFinite;
+    }
+    return false;
+}
+
 void MoveTwips(QWidget *control, int left, int top)
 {
     control->move(TwipsToPixels(left), TwipsToPixels(top));
@@ -36,24 +61,35 @@ bool IsSelected(const QRadioButton *option)
     return option->isChecked();
 }
 
+// A control as the class that the code uses it as. Ids cannot be misspelt; a row
+// whose kind changed without the code stops the program at once, naming it.
+template <class T>
+T *As(QWidget *control, layout::Id id)
+{
+    T *typed = qobject_cast<T *>(control);
+    if (!typed)
+        qFatal("Form1: control %s is not a %s", layout::Row(id).name, T::staticMetaObject.className());
+    return typed;
+}
+
 } // namespace
 
 struct Form1::Wiring
 {
-    const char *control;
+    layout::Id control;
     void (Form1::*handler)();
 };
 
 // The nine events that run code; the load event is the constructor's last step.
 const Form1::Wiring Form1::kWiring[] = {
-    {"Option1", &Form1::SelectConvergingLens},
-    {"Option2", &Form1::SelectDivergingLens},
-    {"Command4", &Form1::BuildImage},
-    {"Command1", &Form1::ComputeOpticalPower},
-    {"Command5", &Form1::ComputeFocalLength},
-    {"Command2", &Form1::ClearInputs},
-    {"Command6", &Form1::ShowHelp},
-    {"Command3", &Form1::CloseHelp},
+    {layout::Id::Option1, &Form1::SelectConvergingLens},
+    {layout::Id::Option2, &Form1::SelectDivergingLens},
+    {layout::Id::Command4, &Form1::BuildImage},
+    {layout::Id::Command1, &Form1::ComputeOpticalPower},
+    {layout::Id::Command5, &Form1::ComputeFocalLength},
+    {layout::Id::Command2, &Form1::ClearInputs},
+    {layout::Id::Command6, &Form1::ShowHelp},
+    {layout::Id::Command3, &Form1::CloseHelp},
 };
 
 Form1::Form1(QWidget *parent)
@@ -73,70 +109,77 @@ Form1::Form1(QWidget *parent)
                 TwipsToPixels(window.clientWidth), TwipsToPixels(window.clientHeight));
     setFixedSize(size());
 
-    BuildControls();
-    BindControls();
-    for (const Wiring &wiring : kWiring) {
-        auto button = findChild<QAbstractButton *>(QLatin1String(wiring.control));
-        connect(button, &QAbstractButton::clicked, this, wiring.handler);
-    }
+    const Controls built = BuildControls();
+    BindControls(built);
+    WireEvents(built);
     InitWindow();
     Command1->setFocus();
 }
 
-void Form1::BuildControls()
+Form1::Controls Form1::BuildControls()
 {
-    QHash<QByteArray, QWidget *> built;
-    built.insert("Form1", this);
-    for (const layout::Control &row : layout::kControls)
-        built.insert(row.name, BuildControl(row, built.value(row.in)));
+    Controls built{};
+    for (const layout::Control &row : layout::kControls) {
+        QWidget *container = row.in == layout::Id::Form1 ? this : built[std::size_t(row.in)];
+        built[std::size_t(row.id)] = BuildControl(row, container);
+    }
 
     // Qt draws a later sibling above an earlier one: raise from the bottom of the
     // stack up, so that the table's first row ends on top.
-    for (auto row = layout::kControls.rbegin(); row != layout::kControls.rend(); ++row)
-        built.value(row->name)->raise();
+    for (auto control = built.rbegin(); control != built.rend(); ++control)
+        (*control)->raise();
 
     QWidget *previous = nullptr;
-    for (const char *name : layout::kTabOrder) {
-        QWidget *control = built.value(name);
+    for (layout::Id id : layout::kTabOrder) {
+        QWidget *control = built[std::size_t(id)];
         if (!(control->focusPolicy() & Qt::TabFocus))
             continue;
         if (previous)
             setTabOrder(previous, control);
         previous = control;
     }
+    return built;
 }
 
-void Form1::BindControls()
+void Form1::BindControls(const Controls &built)
 {
-    auto bind = [this](auto *&member, const char *name) {
-        member = findChild<std::remove_reference_t<decltype(*member)> *>(QLatin1String(name));
-        Q_ASSERT(member);
+    using layout::Id;
+    auto bind = [&built](auto *&member, Id id) {
+        member = As<std::remove_reference_t<decltype(*member)>>(built[std::size_t(id)], id);
     };
-    bind(Image1, "Image1");
-    bind(Image2, "Image2");
-    bind(Image3, "Image3");
-    bind(Image4, "Image4");
-    bind(Image5, "Image5");
-    bind(Image6, "Image6");
-    bind(Image7, "Image7");
-    bind(Label5, "Label5");
-    bind(Text1, "Text1");
-    bind(Text2, "Text2");
-    bind(Text3, "Text3");
-    bind(Text4, "Text4");
-    bind(Text5, "Text5");
-    bind(Text6, "Text6");
-    bind(Text7, "Text7");
-    bind(Text8, "Text8");
-    bind(Combo1, "Combo1");
-    bind(Option1, "Option1");
-    bind(Option2, "Option2");
-    bind(Option3, "Option3");
-    bind(Option5, "Option5");
-    bind(Option6, "Option6");
-    bind(Frame2, "Frame2");
-    bind(Command1, "Command1");
-    bind(Command4, "Command4");
+    bind(Image1, Id::Image1);
+    bind(Image2, Id::Image2);
+    bind(Image3, Id::Image3);
+    bind(Image4, Id::Image4);
+    bind(Image5, Id::Image5);
+    bind(Image6, Id::Image6);
+    bind(Image7, Id::Image7);
+    bind(Label5, Id::Label5);
+    bind(Text1, Id::Text1);
+    bind(Text2, Id::Text2);
+    bind(Text3, Id::Text3);
+    bind(Text4, Id::Text4);
+    bind(Text5, Id::Text5);
+    bind(Text6, Id::Text6);
+    bind(Text7, Id::Text7);
+    bind(Text8, Id::Text8);
+    bind(Combo1, Id::Combo1);
+    bind(Option1, Id::Option1);
+    bind(Option2, Id::Option2);
+    bind(Option3, Id::Option3);
+    bind(Option5, Id::Option5);
+    bind(Option6, Id::Option6);
+    bind(Frame2, Id::Frame2);
+    bind(Command1, Id::Command1);
+    bind(Command4, Id::Command4);
+}
+
+void Form1::WireEvents(const Controls &built)
+{
+    for (const Wiring &wiring : kWiring) {
+        auto button = As<QAbstractButton>(built[std::size_t(wiring.control)], wiring.control);
+        connect(button, &QAbstractButton::clicked, this, wiring.handler);
+    }
 }
 
 void Form1::paintEvent(QPaintEvent *)
@@ -192,6 +235,7 @@ void Form1::SelectDivergingLens()
 
 struct Form1::ConstructionRow
 {
+    QRadioButton *Form1::*test;
     ImageBox *Form1::*shown;
     ImageBox *Form1::*hidden[5];
     const char *characteristics[3]; // Text5, Text6, Text7
@@ -200,17 +244,18 @@ struct Form1::ConstructionRow
 
 const Form1::ConstructionRow Form1::kConstructionRows[] = {
     // 1. r>2F
-    {&Form1::Image3, {&Form1::Image5, &Form1::Image4, &Form1::Image6},
+    {&Form1::Option3, &Form1::Image3, {&Form1::Image5, &Form1::Image4, &Form1::Image6},
      {"действительное", "перевернутое", "уменьшенное"}, "фотоаппарат, глаз"},
     // 2. F<r<2F
-    {&Form1::Image5, {&Form1::Image3, &Form1::Image4, &Form1::Image6},
+    {&Form1::Option5, &Form1::Image5, {&Form1::Image3, &Form1::Image4, &Form1::Image6},
      {"действительное", "перевернутое", "увеличенное"},
      "кинопроектор, диапроектор, очки (при дальнозоркости)"},
     // 3. r<F
-    {&Form1::Image4, {&Form1::Image3, &Form1::Image5, &Form1::Image6},
+    {&Form1::Option6, &Form1::Image4, {&Form1::Image3, &Form1::Image5, &Form1::Image6},
      {"мнимое", "прямое", "увеличенное"}, "лупа, микроскоп"},
-    // 4. diverging lens
-    {&Form1::Image6, {&Form1::Image1, &Form1::Image2, &Form1::Image3, &Form1::Image4, &Form1::Image5},
+    // 4. diverging lens: last, so it overrides a distance option left selected beside it
+    {&Form1::Option2, &Form1::Image6,
+     {&Form1::Image1, &Form1::Image2, &Form1::Image3, &Form1::Image4, &Form1::Image5},
      {"мнимое", "прямое", "уменьшенное"}, "очки (при близорукости)"},
 };
 
@@ -231,31 +276,60 @@ void Form1::BuildImage()
 {
     Image7->hide();
     Label5->show();
-    // Each test is made whatever the earlier ones found. The diverging row comes
-    // last, so it overrides a distance option left selected beside that lens.
-    if (IsSelected(Option3))
-        ApplyConstructionRow(kConstructionRows[0]);
-    if (IsSelected(Option5))
-        ApplyConstructionRow(kConstructionRows[1]);
-    if (IsSelected(Option6))
-        ApplyConstructionRow(kConstructionRows[2]);
-    if (IsSelected(Option2))
-        ApplyConstructionRow(kConstructionRows[3]);
+    // Each row's test is made whatever the earlier ones found.
+    for (const ConstructionRow &row : kConstructionRows) {
+        if (IsSelected(this->*row.test))
+            ApplyConstructionRow(row);
+    }
 }
 
-// One step of the optical power calculation, run when its case test holds.
-template <class CaseTest, class Comparisons>
-void Form1::OpticalPowerStep(CaseTest caseTest, Comparisons comparisons, double dividend)
+// The lens case of a calculation's step: its lens option and, for the converging
+// lens, its distance option selected, and the given quantity's letter in Combo1.
+struct Form1::LensCaseTest
+{
+    QRadioButton *Form1::*lens;
+    QRadioButton *Form1::*distance; // nullptr: no distance option is looked at
+};
+
+bool Form1::CaseHolds(const LensCaseTest &test, const QString &given) const
+{
+    const bool distance = test.distance ? IsSelected(this->*test.distance) : true;
+    // Every part is evaluated; '&' does not stop at the first false one.
+    return IsSelected(this->*test.lens) & distance & TextEquals(BoxText(Combo1), given);
+}
+
+struct Form1::OpticalPowerStep
+{
+    LensCaseTest test;
+    Comparison comparisons[4]; // in the order they are made
+    double dividend;
+};
+
+const Form1::OpticalPowerStep Form1::kOpticalPowerSteps[] = {
+    // 1. converging lens, object between F and 2F
+    {{&Form1::Option1, &Form1::Option5}, {FPositive, RPositive, RAboveF, RBelowTwiceF}, 1},
+    // 2. converging lens, object inside F
+    {{&Form1::Option1, &Form1::Option6}, {FPositive, RPositive, RBelowF}, 1},
+    // 3. converging lens, object beyond 2F
+    {{&Form1::Option1, &Form1::Option3}, {FPositive, RPositive, RAboveTwiceF}, 1},
+    // 4. diverging lens
+    {{&Form1::Option2, nullptr}, {FPositive, RPositive}, -1},
+};
+
+void Form1::RunOpticalPowerStep(const OpticalPowerStep &step)
 {
     FocalLength = ReadNumber(BoxText(Text1));
     ObjectDistance = ReadNumber(BoxText(Text4));
     const double F = FocalLength;
     const double r = ObjectDistance;
-    // Every part is evaluated; '&' does not stop at the first false one. Values
-    // read beyond the double range have no answer either.
-    const bool holds = caseTest() & comparisons(F, r) & std::isfinite(F) & std::isfinite(r);
+    // The case test once more, then every comparison of the row, none skipped.
+    // Values read beyond the double range have no answer either.
+    bool holds = CaseHolds(step.test, kGivenF);
+    for (Comparison comparison : step.comparisons)
+        holds = holds & Holds(comparison, F, r);
+    holds = holds & std::isfinite(F) & std::isfinite(r);
     if (holds) {
-        const double quotient = dividend / F;
+        const double quotient = step.dividend / F;
         // No finite D to show when the quotient leaves the single range or rounds to 0.
         if (numbers::FitsSingle(quotient) && float(quotient) != 0.0f) {
             OpticalPower = float(quotient);
@@ -268,40 +342,34 @@ void Form1::OpticalPowerStep(CaseTest caseTest, Comparisons comparisons, double 
 
 void Form1::ComputeOpticalPower()
 {
-    const auto givenF = [this] { return TextEquals(BoxText(Combo1), QStringLiteral("F")); };
-    // 2F beyond the double range (F of 2^1023 or more) cannot be compared with r.
-    const auto twiceF = [](double F) { return std::isfinite(2 * F); };
-
-    // 1. Converging lens, object between F and 2F.
-    const auto case1 = [&] { return IsSelected(Option1) & IsSelected(Option5) & givenF(); };
-    if (case1())
-        OpticalPowerStep(case1, [&](double F, double r) {
-            return (F > 0) & (r > 0) & (r > F) & (r < 2 * F) & twiceF(F);
-        }, 1);
-    // 2. Converging lens, object inside F.
-    const auto case2 = [&] { return IsSelected(Option1) & IsSelected(Option6) & givenF(); };
-    if (case2())
-        OpticalPowerStep(case2, [](double F, double r) {
-            return (F > 0) & (r > 0) & (r < F);
-        }, 1);
-    // 3. Converging lens, object beyond 2F.
-    const auto case3 = [&] { return IsSelected(Option1) & IsSelected(Option3) & givenF(); };
-    if (case3())
-        OpticalPowerStep(case3, [&](double F, double r) {
-            return (F > 0) & (r > 0) & (r > 2 * F) & twiceF(F);
-        }, 1);
-    // 4. Diverging lens.
-    const auto case4 = [&] { return IsSelected(Option2) & givenF(); };
-    if (case4())
-        OpticalPowerStep(case4, [](double F, double r) { return (F > 0) & (r > 0); }, -1);
+    // Steps 1 to 4: each makes its own case test, whatever the others found.
+    for (const OpticalPowerStep &step : kOpticalPowerSteps) {
+        if (CaseHolds(step.test, kGivenF))
+            RunOpticalPowerStep(step);
+    }
     // 5. No lens.
     if (!IsSelected(Option1) & !IsSelected(Option2))
         SetBoxText(Text2, kChooseLens);
 }
 
-// One block of the focal length calculation, run when its case test holds.
-template <class CaseTest, class SignTest>
-void Form1::FocalLengthBlock(CaseTest caseTest, SignTest signTest)
+struct Form1::FocalLengthBlock
+{
+    LensCaseTest test;
+    int sign; // that D must have
+};
+
+const Form1::FocalLengthBlock Form1::kFocalLengthBlocks[] = {
+    // 1. converging lens, object between F and 2F
+    {{&Form1::Option1, &Form1::Option5}, +1},
+    // 2. converging lens, object inside F
+    {{&Form1::Option1, &Form1::Option6}, +1},
+    // 3. converging lens, object beyond 2F
+    {{&Form1::Option1, &Form1::Option3}, +1},
+    // 4. diverging lens; a distance option beside it has no effect
+    {{&Form1::Option2, nullptr}, -1},
+};
+
+void Form1::RunFocalLengthBlock(const FocalLengthBlock &block)
 {
     const double read = ReadNumber(BoxText(Text2));
     // A number too large for a single cannot be held as D.
@@ -310,7 +378,8 @@ void Form1::FocalLengthBlock(CaseTest caseTest, SignTest signTest)
     ObjectDistance = ReadNumber(BoxText(Text4));
     const float D = OpticalPower;
     const double r = ObjectDistance;
-    const bool holds = caseTest() & signTest(D) & (r > 0) & held & std::isfinite(r);
+    const bool hasSign = block.sign > 0 ? D > 0 : D < 0;
+    const bool holds = CaseHolds(block.test, kGivenD) & hasSign & (r > 0) & held & std::isfinite(r);
     if (holds) {
         const float quotient = 1.0f / D;
         // A D of magnitude 2^-128 or less gives a quotient beyond the single range.
@@ -325,26 +394,11 @@ void Form1::FocalLengthBlock(CaseTest caseTest, SignTest signTest)
 
 void Form1::ComputeFocalLength()
 {
-    const auto givenD = [this] { return TextEquals(BoxText(Combo1), QStringLiteral("D")); };
-    const auto positive = [](float D) { return D > 0; };
-    const auto negative = [](float D) { return D < 0; };
-
-    // 1. Converging lens, object between F and 2F.
-    const auto case1 = [&] { return IsSelected(Option1) & IsSelected(Option5) & givenD(); };
-    if (case1())
-        FocalLengthBlock(case1, positive);
-    // 2. Converging lens, object inside F.
-    const auto case2 = [&] { return IsSelected(Option1) & IsSelected(Option6) & givenD(); };
-    if (case2())
-        FocalLengthBlock(case2, positive);
-    // 3. Converging lens, object beyond 2F.
-    const auto case3 = [&] { return IsSelected(Option1) & IsSelected(Option3) & givenD(); };
-    if (case3())
-        FocalLengthBlock(case3, positive);
-    // 4. Diverging lens; a distance option beside it has no effect.
-    const auto case4 = [&] { return IsSelected(Option2) & givenD(); };
-    if (case4())
-        FocalLengthBlock(case4, negative);
+    // Blocks 1 to 4: each makes its own case test, whatever the others found.
+    for (const FocalLengthBlock &block : kFocalLengthBlocks) {
+        if (CaseHolds(block.test, kGivenD))
+            RunFocalLengthBlock(block);
+    }
     // No lens: the message goes into the box of D.
     if (!IsSelected(Option1) & !IsSelected(Option2))
         SetBoxText(Text2, kChooseLens);

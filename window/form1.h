@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controltable.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -41,18 +43,25 @@ private:
     void ShowHelp();
     void CloseHelp();
 
+    // The handlers' case tables, one row for each case that a handler tests.
     struct Wiring;
+    struct LensCaseTest;
     struct ConstructionRow;
+    struct OpticalPowerStep;
+    struct FocalLengthBlock;
     static const Wiring kWiring[];
     static const ConstructionRow kConstructionRows[];
+    static const OpticalPowerStep kOpticalPowerSteps[];
+    static const FocalLengthBlock kFocalLengthBlocks[];
 
-    void BuildControls();
-    void BindControls();
+    using Controls = std::array<QWidget *, layout::kControlCount>;
+    Controls BuildControls();
+    void BindControls(const Controls &built);
+    void WireEvents(const Controls &built);
+    bool CaseHolds(const LensCaseTest &test, const QString &given) const;
     void ApplyConstructionRow(const ConstructionRow &row);
-    template <class CaseTest, class Comparisons>
-    void OpticalPowerStep(CaseTest caseTest, Comparisons comparisons, double dividend);
-    template <class CaseTest, class SignTest>
-    void FocalLengthBlock(CaseTest caseTest, SignTest signTest);
+    void RunOpticalPowerStep(const OpticalPowerStep &step);
+    void RunFocalLengthBlock(const FocalLengthBlock &block);
     void SetBackColor(const QColor &colour);
 
     QColor m_backColor;
