@@ -85,6 +85,7 @@ void CalculationsTest::shouldComputeOpticalPower_data()
     QTest::newRow("quotient rounding to zero") << kDiverging << "F" << "1e46" << "1" << kFails;
     QTest::newRow("F beyond the double range") << kInside << "F" << "1e400" << "1" << kFails;
     QTest::newRow("r beyond the double range") << kBeyond << "F" << "0.5" << "1e400" << kFails;
+    QTest::newRow("no-break space ends F") << kInside << "F" << "2\u00a05" << "1" << "0.5";
     // A comma is a decimal point only where the system writes one.
     if (m_comma) {
         QTest::newRow("0,5 on a comma system") << kInside << "F" << "0,5" << "0,4" << "2";
@@ -161,6 +162,9 @@ void CalculationsTest::shouldComputeFocalLength_data()
     QTest::newRow("quotient beyond the single range") << kBetween << "D" << "2e-39" << "1" << kFails << "2e-39";
     QTest::newRow("D beyond the double range") << kBetween << "D" << "1e400" << "1" << kFails << "1e400";
     QTest::newRow("r beyond the double range") << kBetween << "D" << "2" << "1e400" << kFails << "2";
+    // The D box is multi-line: its text is read as it stands, like the F box's.
+    QTest::newRow("no-break space ends D") << kBetween << "D" << "2\u00a05" << "1" << "0.5" << "2\u00a05";
+    QTest::newRow("line break in D is a blank") << kBetween << "D" << "2\n5" << "1" << "0.04" << "2\n5";
     if (m_comma) {
         QTest::newRow("2,5 on a comma system") << kBetween << "D" << "2,5" << "1" << "0.4" << "2,5";
         QTest::newRow("0,25 on a comma system") << kBetween << "D" << "0,25" << "1" << "4" << "0,25";

@@ -93,6 +93,12 @@ void ToolkitTest::shouldSetAndReadEveryKindOfBox_data()
         QTest::addRow("%s blanks kept", box) << box << " F ";
         QTest::addRow("%s message", box) << box << "не удовлетворяет условию";
         QTest::addRow("%s long text not cut", box) << box << longText;
+        QTest::addRow("%s no-break space kept", box) << box << "2\u00a05";
+    }
+    // A multi-line box reads back its line breaks as such, and nothing else changed.
+    for (const char *box : {"Text2", "Text3", "Text8"}) {
+        QTest::addRow("%s line breaks", box) << box << "a\nb\n";
+        QTest::addRow("%s line separator kept", box) << box << "a\u2028b";
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QTextDocument>
 #include <QTextEdit>
 
 QChar SystemDecimalSeparator()
@@ -32,8 +33,13 @@ QString BoxText(const QWidget *box)
 {
     if (auto line = qobject_cast<const QLineEdit *>(box))
         return line->text();
-    if (auto edit = qobject_cast<const QTextEdit *>(box))
-        return edit->toPlainText();
+    if (auto edit = qobject_cast<const QTextEdit *>(box)) {
+        // toPlainText() would turn a no-break space into a blank; the raw text
+        // changes nothing but the paragraph separator, which is a line break here.
+        QString text = edit->document()->toRawText();
+        text.replace(QChar::ParagraphSeparator, u'\n');
+        return text;
+    }
     if (auto combo = qobject_cast<const QComboBox *>(box))
         return combo->currentText();
     return QString();
