@@ -18,7 +18,7 @@ private slots:
     void shouldKeepLensChoiceAndConstructionMadeWhileHelpOpen();
 
 private:
-    // Every text and selection the two Parts promise to leave alone.
+    // Every text and selection that clearing and the help box leave alone.
     QStringList snapshot() const;
 };
 
@@ -95,7 +95,7 @@ void ClearHelpTest::shouldShowHelpOverThePictures()
     QVERIFY(help->isVisible());
     QVERIFY(help->isEnabled());
     QCOMPARE(text("Text8"), kHelp);
-    QCOMPARE(kHelp.size(), 253);
+    QCOMPARE(text("Text8").size(), 253);
     QCOMPARE(shownLensPictures(), QStringList{});
     QVERIFY(!control("Image7")->isVisible());
     // It covers the picture area and the caption below it; the buttons stay outside.

@@ -123,8 +123,12 @@ void NumbersTest::shouldWriteSevenSignificantDigits_data()
     QTest::newRow("a million") << 1000000.0f << dot << "1000000";
     QTest::newRow("ten million") << 1e7f << dot << "1E+07";
     QTest::newRow("rounded to seven digits") << 12345678.0f << comma << "1,234568E+07";
-    QTest::newRow("small plain") << 0.0001f << dot << "0.0001";
+    QTest::newRow("smallest plain") << 0.0001f << dot << "0.0001";
+    QTest::newRow("smallest plain, digits") << 0.00012345f << comma << "0,00012345";
+    QTest::newRow("just below 1E-04") << 9.999999e-5f << comma << "9,999999E-05";
+    QTest::newRow("1.5E-05") << 1.5e-5f << dot << "1.5E-05";
     QTest::newRow("small exponent") << 1e-5f << dot << "1E-05";
+    QTest::newRow("largest plain") << 9999999.0f << dot << "9999999";
     QTest::newRow("largest single") << FLT_MAX << dot << "3.402823E+38";
     QTest::newRow("smallest normal") << FLT_MIN << comma << "1,175494E-38";
     QTest::newRow("smallest subnormal") << std::numeric_limits<float>::denorm_min() << dot << "1.401298E-45";
@@ -171,12 +175,13 @@ void NumbersTest::shouldTellWhetherADoubleFitsASingle_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<bool>("fits");
-    const double limit = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+    // The midpoint between the largest single, 2^128 - 2^104, and 2^128 is
+    // 2^128 - 2^103 = 340282356779733661637539395458142568448.
     QTest::newRow("zero") << 0.0 << true;
-    QTest::newRow("largest single") << double(FLT_MAX) << true;
-    QTest::newRow("just below the midpoint") << std::nextafter(limit, 0.0) << true;
-    QTest::newRow("the midpoint") << limit << false;
-    QTest::newRow("negative midpoint") << -limit << false;
+    QTest::newRow("largest single") << 340282346638528859811704183484516925440.0 << true;
+    QTest::newRow("just below the midpoint") << 0x1.fffffefffffffp+127 << true;
+    QTest::newRow("the midpoint") << 340282356779733661637539395458142568448.0 << false;
+    QTest::newRow("negative midpoint") << -0x1.ffffffp+127 << false;
     QTest::newRow("1e39") << 1e39 << false;
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false;
     QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << false;

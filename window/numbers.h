@@ -18,9 +18,10 @@ namespace numbers {
 double ReadLeading(QStringView text, QChar extraPoint = QLatin1Char('.'));
 
 // A single written with at most seven significant digits, no trailing zeros and
-// no digit grouping. Magnitudes from 1E-05 up to below 1E+07 are written plainly
-// ("0,3333333", "1234567"); others in exponent form with at least two exponent
-// digits ("1,234568E+07", "1E-05", "1,401298E-45"). Zero of either sign is "0".
+// no digit grouping. Where the value rounded to seven digits lies from 1E-04 up to
+// below 1E+07 it is written plainly ("0,0001", "0,3333333", "1234567"); otherwise
+// in exponent form with at least two exponent digits ("9,999999E-05", "1,5E-05",
+// "1E+07", "1,401298E-45"). Zero of either sign is "0".
 // Callers pass finite values only; anything else is written as the empty text.
 QString WriteSingle(float value, QChar decimalSeparator = QLatin1Char('.'));
 
