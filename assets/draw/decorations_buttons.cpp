@@ -7,12 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace art;
 
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 // A soft round dab of colour, full in the middle and fading out at `radius`.
 void Dab(QPainter &painter, QPointF centre, double radius, QColor colour, double strength)
@@ -47,10 +46,10 @@ void Flower(QPainter &painter, QPointF centre, double size, QColor petal, QColor
     painter.setPen(QPen(petal.darker(135), 0.6));
     painter.setBrush(petal);
     for (int i = 0; i < petals; ++i) {
-        const double a = turn + 2 * Pi * i / petals;
+        const double a = turn + 2 * std::numbers::pi * i / petals;
         painter.save();
         painter.translate(centre);
-        painter.rotate(a * 180 / Pi);
+        painter.rotate(a * 180 / std::numbers::pi);
         painter.drawEllipse(QPointF(size * 0.55, 0), size * 0.5, size * 0.26);
         painter.restore();
     }
@@ -103,7 +102,7 @@ QImage DrawHeart()
     const double scale = 46;
     QPainterPath outline;
     for (int i = 0; i <= 200; ++i) {
-        const QPointF p = middle + HeartPoint(2 * Pi * i / 200) * scale;
+        const QPointF p = middle + HeartPoint(2 * std::numbers::pi * i / 200) * scale;
         i == 0 ? outline.moveTo(p) : outline.lineTo(p);
     }
     {
@@ -118,7 +117,7 @@ QImage DrawHeart()
     // The outline, of many soft white tufts along the curve.
     const int tufts = 170;
     for (int i = 0; i < tufts; ++i) {
-        const double t = 2 * Pi * (i + Random(i, 1, 7)) / tufts;
+        const double t = 2 * std::numbers::pi * (i + Random(i, 1, 7)) / tufts;
         const QPointF p = middle + HeartPoint(t) * scale;
         const QPointF q = middle + HeartPoint(t + 0.01) * scale;
         QPointF normal(q.y() - p.y(), p.x() - q.x());
@@ -132,9 +131,9 @@ QImage DrawHeart()
     // Wisps standing out of the fluff on both sides.
     painter.setBrush(Qt::NoBrush);
     for (int i = 0; i < 90; ++i) {
-        const double t = 2 * Pi * Random(i, 5, 9);
+        const double t = 2 * std::numbers::pi * Random(i, 5, 9);
         const QPointF p = middle + HeartPoint(t) * scale;
-        const double a = 2 * Pi * Random(i, 6, 9);
+        const double a = 2 * std::numbers::pi * Random(i, 6, 9);
         const double len = 2.5 + 3 * Random(i, 7, 9);
         painter.setPen(QPen(QColor(255, 255, 255, 110), 0.8, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(p, p + QPointF(std::cos(a), std::sin(a)) * len);
@@ -227,10 +226,10 @@ QImage DrawBear()
     painter.setPen(QPen(QColor(170, 170, 190), 0.6));
     painter.setBrush(QColor(255, 255, 255));
     for (int i = 0; i < 12; ++i) {
-        const double a = 2 * Pi * i / 12 + 0.2;
+        const double a = 2 * std::numbers::pi * i / 12 + 0.2;
         painter.save();
         painter.translate(57.5, 50);
-        painter.rotate(a * 180 / Pi);
+        painter.rotate(a * 180 / std::numbers::pi);
         painter.drawEllipse(QPointF(5.0, 0), 3.6, 1.6);
         painter.restore();
     }

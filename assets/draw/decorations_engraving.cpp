@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <numbers>
 
 using namespace art;
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int Width = 77;
 constexpr int Height = 93;
-constexpr double Pi = 3.14159265358979323846;
 
 const QColor Ink(80, 66, 52);
 
@@ -37,7 +37,7 @@ void Ring(QPainter &p, QPointF c, double rx, double ry, double tilt, double widt
     QPainterPath inner;
     const int steps = 72;
     for (int i = 0; i <= steps; ++i) {
-        const double a = (start + span * i / steps) * Pi / 180;
+        const double a = (start + span * i / steps) * std::numbers::pi / 180;
         const QPointF po(rx * std::cos(a), -ry * std::sin(a));
         const QPointF pi((rx - width) * std::cos(a), -(ry - width * ry / rx) * std::sin(a));
         i == 0 ? outer.moveTo(po) : outer.lineTo(po);
@@ -51,7 +51,7 @@ void Ring(QPainter &p, QPointF c, double rx, double ry, double tilt, double widt
     // Short strokes across the band, like the graduation of a brass ring.
     p.setPen(InkPen(0.45, 200));
     for (int i = 0; i < 36; ++i) {
-        const double a = (start + span * (i + 0.5) / 36) * Pi / 180;
+        const double a = (start + span * (i + 0.5) / 36) * std::numbers::pi / 180;
         p.drawLine(QPointF(rx * std::cos(a), -ry * std::sin(a)),
                    QPointF((rx - width) * std::cos(a), -(ry - width * ry / rx) * std::sin(a)));
     }
@@ -120,7 +120,7 @@ QImage DrawEngraving()
     // The meridian, a full circle round everything, and the polar axis.
     Ring(p, c, r + 1.5, r + 1.5, 0, 2.2, false);
     p.setPen(InkPen(1.0));
-    const double tilt = 20 * Pi / 180;
+    const double tilt = 20 * std::numbers::pi / 180;
     const QPointF axis(std::sin(tilt) * (r + 6), -std::cos(tilt) * (r + 6));
     p.drawLine(c - axis, c + axis);
     p.setBrush(Ink);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 using namespace art;
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int Width = 384;
 constexpr int Height = 524;
-constexpr double Pi = 3.14159265358979323846;
 
 struct Light
 {
@@ -352,7 +352,7 @@ void PaintTelescope(QPainter &p)
     const QPointF objective(300, 114);
     const QPointF d = objective - eye;
     const double length = std::hypot(d.x(), d.y());
-    const double angle = std::atan2(d.y(), d.x()) * 180 / Pi;
+    const double angle = std::atan2(d.y(), d.x()) * 180 / std::numbers::pi;
     const double balance = 0.445 * length;
 
     p.save();
@@ -409,8 +409,9 @@ void PaintTelescope(QPainter &p)
     p.restore();
 
     // The altitude bearing on the near side of the saddle, with its clamp.
-    const QPointF pivot(eye.x() + std::cos(angle * Pi / 180) * balance - std::sin(angle * Pi / 180) * 14,
-                        eye.y() + std::sin(angle * Pi / 180) * balance + std::cos(angle * Pi / 180) * 14);
+    const double radians = angle * std::numbers::pi / 180;
+    const QPointF pivot(eye.x() + std::cos(radians) * balance - std::sin(radians) * 14,
+                        eye.y() + std::sin(radians) * balance + std::cos(radians) * 14);
     QRadialGradient disk(pivot + QPointF(-3, -3), 11);
     disk.setColorAt(0, QColor(248, 222, 138));
     disk.setColorAt(0.6, QColor(182, 136, 50));

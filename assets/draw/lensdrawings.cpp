@@ -6,12 +6,13 @@
 
 #include <QDir>
 #include <QFont>
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QTextStream>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace {
@@ -22,24 +23,21 @@ const QColor kBlack(0, 0, 0);
 
 QRect Box(int x0, int y0, int x1, int y1) { return QRect(QPoint(x0, y0), QPoint(x1, y1)); }
 
-// The letters come from a font file of our own choosing, not from whatever the
-// font configuration would substitute, so that the drawings come out the same.
-const char *const kLetterFontFile = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
+// The letters are Liberation Sans Bold, asked of the font configuration by name and
+// never substituted, so that the drawings come out the same on every machine.
+const char *const kLetterFamily = "Liberation Sans";
 
 std::optional<QFont> LetterFont()
 {
-    static const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kLetterFontFile));
-    if (id < 0)
-        return std::nullopt;
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty())
-        return std::nullopt;
-    QFont font(families.first());
+    QFont font(QString::fromLatin1(kLetterFamily));
     font.setBold(true);
     // A large unhinted outline, scaled down into each letter's box.
     font.setPixelSize(240);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoFontMerging);
+    const QFontInfo found(font);
+    if (found.family() != QLatin1String(kLetterFamily) || !found.bold())
+        return std::nullopt;
     return font;
 }
 
@@ -249,7 +247,7 @@ void RayArrow(LensCanvas &canvas, const Ray &ray, const Tip &tip)
     const QPointF ahead = i + 1 < ray.path.size() ? ray.path[i + 1] : ray.path[i];
     const QPointF d = ahead - ray.path[i - 1];
     const double angle = std::atan2(-d.y(), -d.x());
-    const double spread = 22.0 * M_PI / 180.0;
+    const double spread = 22.0 * std::numbers::pi / 180.0;
     for (double side : {-1.0, 1.0}) {
         const double a = angle + side * spread;
         canvas.line({tip.at, tip.at + tip.length * QPointF(std::cos(a), std::sin(a))}, tip.colour);
@@ -412,7 +410,8 @@ bool WriteLensDrawings(const QDir &folder)
     QTextStream err(stderr);
     const std::optional<QFont> font = LetterFont();
     if (!font) {
-        err << "drawpictures: cannot load " << kLetterFontFile << " (fonts-liberation2)\n";
+        err << "drawpictures: the letters need the font " << kLetterFamily
+            << " Bold, which is not installed (Debian: fonts-liberation2)\n";
         return false;
     }
     const QImage converging = BareConverging(*font);
