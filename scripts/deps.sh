@@ -10,7 +10,7 @@ packages=(g++ cmake make git qt6-base-dev fonts-liberation2)
 case "$step" in
     run) ;;
     test) packages+=(binutils-mingw-w64-i686 clang libclang-rt-14-dev locales) ;;
-    bench) packages+=(xvfb xauth time) ;;
+    bench) packages+=(xvfb xauth) ;;
     *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac
 
