@@ -9,7 +9,7 @@ step=${1:-run}
 packages=(g++ cmake make git qt6-base-dev fonts-liberation2)
 case "$step" in
     run) ;;
-    test) packages+=(binutils-mingw-w64-i686 clang libclang-rt-14-dev locales) ;;
+    test) packages+=(binutils-mingw-w64-i686 clang libclang-rt-14-dev locales desktop-file-utils) ;;
     bench) packages+=(xvfb xauth) ;;
     *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac

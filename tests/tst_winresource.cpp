@@ -204,10 +204,12 @@ void WinResourceTest::initTestCase()
 {
     const QString windres = QStringLiteral(WINDRES);
     const QString preprocessor = QStringLiteral(RC_PREPROCESSOR);
-    QVERIFY2(QFileInfo(windres).isExecutable(),
-             "i686-w64-mingw32-windres was not found when the build was configured "
-             "(Debian: binutils-mingw-w64-i686)");
-    QVERIFY2(QFileInfo(preprocessor).isExecutable(), "no C preprocessor was found for the resource compiler");
+    if (!QFileInfo(windres).isExecutable())
+        QSKIP("i686-w64-mingw32-windres was not found when the build was configured "
+              "(Debian: binutils-mingw-w64-i686), so the Windows resources are not checked");
+    if (!QFileInfo(preprocessor).isExecutable())
+        QSKIP("no C preprocessor (cpp) was found for the resource compiler, so the Windows "
+              "resources are not checked");
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
