@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The pixel check: the window in many states, drawn by this tree and by a
 # reference commit, compared exactly. For each state three pictures are made:
-#   reference: the reference commit's window painted whole;
-#   whole:     this tree's window painted whole;
+#   reference: the reference commit's window painted whole, each picture box that
+#              is seen painted in one piece (a picture scaled in pieces, along the
+#              edges of what covers it, can take a neighbouring source column);
+#   whole:     this tree's window painted whole, which must equal the reference;
 #   screen:    what this tree leaves on the screen when each step is painted as it
 #              comes (offscreen platform), which must equal its own whole repaint.
+# Both trees are rendered by this tree's tests/snapshot.cpp.
 #   scripts/pixels.sh [COMMIT]   the reference (default: the last commit before the
 #                                start-up work changed how pictures are drawn)
 # Pictures and any differences (red) are left in build-pixels/out.
@@ -20,6 +23,7 @@ cmake --build "$here/tree" --parallel "$(nproc)" --target snapshot >/dev/null
 rm -rf "$there/src"
 mkdir -p "$there"
 git archive --format=tar --prefix=src/ "$reference" | tar -x -C "$there"
+cp tests/snapshot.cpp "$there/src/tests/snapshot.cpp"
 cmake -S "$there/src" -B "$there/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$there/build" --parallel "$(nproc)" --target snapshot >/dev/null
 
@@ -60,14 +64,20 @@ failed=0
 for i in "${!states[@]}"; do
     name=$(printf 'state%02d' "$i")
     read -r -a steps <<<"${states[$i]}"
-    "$old" "$out/$name-reference.png" "${steps[@]}"
+    "$old" --reference "$out/$name-reference.png" "${steps[@]}"
     "$new" "$out/$name-whole.png" "${steps[@]}"
     "$new" --screen "$out/$name-screen.png" "${steps[@]}"
     result=same
     "$new" --compare "$out/$name-reference.png" "$out/$name-whole.png" "$out/$name-whole-diff.png" || result=DIFFERENT
     "$new" --compare "$out/$name-whole.png" "$out/$name-screen.png" "$out/$name-screen-diff.png" || result=DIFFERENT
     [ "$result" = same ] || failed=1
-    printf '%-9s %-10s %s\n' "$name" "$result" "${states[$i]:-(start)}"
+    # Not a failure: where the reference commit itself painted a picture in pieces.
+    "$old" "$out/$name-reference-pieces.png" "${steps[@]}"
+    note=
+    if seams=$("$new" --compare "$out/$name-reference.png" "$out/$name-reference-pieces.png"); then :; else
+        note="  (painted in pieces, the reference commit shows ${seams##*: })"
+    fi
+    printf '%-9s %-10s %s%s\n' "$name" "$result" "${states[$i]:-(start)}" "$note"
 done
 if [ "$failed" -ne 0 ]; then
     echo "pixel check: differences, marked red in $out/*-diff.png"

@@ -5,6 +5,10 @@
 //   snapshot out.png STEP...           the window painted whole (a full repaint)
 //   snapshot --screen out.png STEP...  what the screen shows after each step was
 //                                      painted as it happened (offscreen platform)
+//   snapshot --reference out.png STEP...
+//                                      painted whole, and where a picture box is seen
+//                                      its picture painted whole, not in pieces: the
+//                                      pixels that a picture scaled once must give
 //   snapshot --compare a.png b.png [diff.png]
 //                                      exit 0 when both hold the same pixels; else
 //                                      count the differing ones and mark them in red
@@ -19,6 +23,25 @@
 #include <QTextStream>
 
 namespace {
+
+// Where an image box is seen, what it paints when painted by itself, in one piece.
+QImage WithPicturesWhole(QWidget &form)
+{
+    QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (QWidget *box : form.findChildren<QWidget *>()) {
+        if (!box->objectName().startsWith(u"Image") || !box->isVisible())
+            continue;
+        const QImage alone = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect area = box->geometry() & form.rect();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (form.childAt(x, y) == box)
+                    shot.setPixel(x, y, alone.pixel(x - box->x(), y - box->y()));
+            }
+        }
+    }
+    return shot;
+}
 
 int Compare(const QString &a, const QString &b, const QString &diffPath)
 {
@@ -54,11 +77,9 @@ int main(int argc, char *argv[])
     QStringList args = app.arguments().mid(1);
     if (args.value(0) == u"--compare" && (args.size() == 3 || args.size() == 4))
         return Compare(args[1], args[2], args.value(3));
-    const bool screen = args.value(0) == u"--screen";
-    if (screen)
-        args.removeFirst();
-    if (args.isEmpty()) {
-        QTextStream(stderr) << "usage: snapshot [--screen] <out.png> [control | box=text]...\n"
+    const QString mode = args.value(0).startsWith(u"--") ? args.takeFirst() : QString();
+    if (args.isEmpty() || (!mode.isEmpty() && mode != u"--screen" && mode != u"--reference")) {
+        QTextStream(stderr) << "usage: snapshot [--screen | --reference] <out.png> [control | box=text]...\n"
                                "       snapshot --compare <a.png> <b.png> [diff.png]\n";
         return 2;
     }
@@ -82,6 +103,12 @@ int main(int argc, char *argv[])
         // Each step is painted as it comes, as on a screen: only what changed.
         QApplication::processEvents();
     }
-    const QPixmap shot = screen ? form.screen()->grabWindow(form.winId()) : form.grab();
+    QImage shot;
+    if (mode == u"--screen")
+        shot = form.screen()->grabWindow(form.winId()).toImage();
+    else if (mode == u"--reference")
+        shot = WithPicturesWhole(form);
+    else
+        shot = form.grab().toImage();
     return shot.save(args[0]) ? 0 : 1;
 }

@@ -154,7 +154,7 @@ const QImage &Picture(int number)
 {
     static QMap<int, QImage> cache;
     if (!cache.contains(number))
-        cache[number] = QImage(QStringLiteral(":/pictures/image%1.bmp").arg(number))
+        cache[number] = QImage(QStringLiteral(FOKARIY_ASSETS "image%1.bmp").arg(number))
                             .convertToFormat(QImage::Format_RGB32);
     return cache[number];
 }
@@ -279,7 +279,7 @@ void LensDrawingsTest::shouldBeUncompressed24BitBmpOfItsSize()
 {
     QFETCH(int, number);
     QFETCH(int, width);
-    QFile file(QStringLiteral(":/pictures/image%1.bmp").arg(number));
+    QFile file(QStringLiteral(FOKARIY_ASSETS "image%1.bmp").arg(number));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.size() > 54);

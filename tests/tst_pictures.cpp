@@ -10,12 +10,12 @@
 
 #include <algorithm>
 
-// The pictures as the program carries them, and as its window shows them.
+// The committed pictures, and the window showing them.
 namespace {
 
 QByteArray Resource(const QString &name)
 {
-    QFile file(QStringLiteral(":/pictures/") + name);
+    QFile file(QStringLiteral(FOKARIY_ASSETS) + name);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
@@ -67,7 +67,7 @@ QList<IconEntry> IconDirectory(const QByteArray &file)
 // One image of an icon resource, decoded by Qt as the window decodes it.
 QImage IconImage(const QString &name, int size)
 {
-    QImageReader reader(QStringLiteral(":/pictures/") + name);
+    QImageReader reader(QStringLiteral(FOKARIY_ASSETS) + name);
     for (int i = 0; i < reader.imageCount(); ++i) {
         if (!reader.jumpToImage(i))
             break;
@@ -82,7 +82,7 @@ QImage Decoded(const QString &name)
 {
     if (name.endsWith(QLatin1String(".ico")))
         return IconImage(name, 32);
-    return QImage(QStringLiteral(":/pictures/") + name).convertToFormat(QImage::Format_ARGB32);
+    return QImage(QStringLiteral(FOKARIY_ASSETS) + name).convertToFormat(QImage::Format_ARGB32);
 }
 
 const QList<QRgb> &VgaPalette()
@@ -254,7 +254,7 @@ void PicturesTest::shouldKeepJpegPicturesAsBaselineColour()
         at += 2 + length;
     }
     QCOMPARE(frames, QList<int>{0xc0});
-    QCOMPARE(QImage(QStringLiteral(":/pictures/") + name).size(), size);
+    QCOMPARE(QImage(QStringLiteral(FOKARIY_ASSETS) + name).size(), size);
 }
 
 void PicturesTest::shouldKeepCrossAsUncompressed24BitBitmap()
@@ -664,13 +664,16 @@ void PicturesTest::shouldGiveEachControlItsPicture()
     openWindow();
     const QImage expected = Decoded(picture);
     QVERIFY(!expected.isNull());
-    QPixmap held;
-    if (auto button = m_form->findChild<GraphicalButton *>(name))
-        held = button->picture();
-    else
-        held = control<ImageBox>(name)->picture();
-    QCOMPARE(held.size(), expected.size());
-    QCOMPARE(held.toImage().convertToFormat(QImage::Format_ARGB32), expected);
+    if (auto button = m_form->findChild<GraphicalButton *>(name)) {
+        // A button shows its picture as it is.
+        QCOMPARE(button->picture().convertToFormat(QImage::Format_ARGB32), expected);
+    } else {
+        // An image box holds its picture made to the size inside its border;
+        // what that looks like is checked where it is shown, below.
+        auto box = control<ImageBox>(name);
+        QCOMPARE(box->picture().size(), box->size() - QSize(2, 2));
+        QVERIFY(!box->picture().hasAlphaChannel());
+    }
 }
 
 void PicturesTest::shouldLeaveButtonsWithoutPictureBare_data()
@@ -782,21 +785,24 @@ void PicturesTest::shouldStretchPictureToFillImageBoxInsideSingleBorder_data()
 {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("name");
-    QTest::newRow("engraving, shrunk") << QStringList() << "Image8";
-    QTest::newRow("photograph, widened") << QStringList() << "Image7";
-    QTest::newRow("converging lens") << QStringList{"Option1"} << "Image1";
-    QTest::newRow("diverging lens, 309 wide") << QStringList{"Option2"} << "Image2";
+    QTest::addColumn<QString>("file");
+    QTest::newRow("engraving, shrunk") << QStringList() << "Image8" << "engraving.jpg";
+    QTest::newRow("photograph, widened") << QStringList() << "Image7" << "photo.jpg";
+    QTest::newRow("converging lens") << QStringList{"Option1"} << "Image1" << "image1.bmp";
+    QTest::newRow("diverging lens, 309 wide") << QStringList{"Option2"} << "Image2" << "image2.bmp";
+    QTest::newRow("diverging construction") << QStringList{"Option2", "Command4"} << "Image6" << "image6.bmp";
 }
 
 void PicturesTest::shouldStretchPictureToFillImageBoxInsideSingleBorder()
 {
     QFETCH(QStringList, clicks);
     QFETCH(QString, name);
+    QFETCH(QString, file);
     openWindow();
     clickAll(clicks);
     auto box = control<ImageBox>(name);
     QVERIFY(box->isVisible());
-    const QImage picture = box->picture().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = Decoded(file);
     const QImage shot = Shot(box);
     const int w = shot.width();
     const int h = shot.height();

@@ -146,7 +146,7 @@ VersionNode ParseVersion(const QByteArray &bytes, qsizetype at, qsizetype limit)
 
 QByteArray WindowIconImage(int index)
 {
-    QFile file(QStringLiteral(":/pictures/temple.ico"));
+    QFile file(QStringLiteral(FOKARIY_ASSETS "temple.ico"));
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     const QByteArray ico = file.readAll();

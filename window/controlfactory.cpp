@@ -4,15 +4,16 @@
 #include "graphicalbutton.h"
 #include "imagebox.h"
 #include "optionbutton.h"
+#include "rawpicture.h"
 #include "toolkit.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QResource>
 #include <QTextEdit>
 
 #include <limits>
@@ -54,19 +55,21 @@ QFont FontOf(const Font &font)
     return result;
 }
 
-QPixmap LoadPicture(const char *path)
+QImage LoadPicture(const QString &name)
 {
-    QImageReader reader(QString::fromLatin1(path));
-    QImage image = reader.read();
-    // An icon file holds several sizes; the buttons show the 32 x 32 one.
-    for (int i = 1; image.size() != QSize(32, 32) && i < reader.imageCount(); ++i) {
-        if (!reader.jumpToImage(i))
-            break;
-        const QImage next = reader.read();
-        if (next.size() == QSize(32, 32))
-            image = next;
+    const QResource resource(QStringLiteral(":/pictures/") + name);
+    QImage picture;
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+        picture = rawpicture::Decode(resource.data(), resource.size());
+    } else {
+        const QByteArray bytes = resource.uncompressedData();
+        // A copy of its own: the unpacked bytes go.
+        picture = rawpicture::Decode(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size()).copy();
     }
-    return QPixmap::fromImage(std::move(image));
+    // The build makes every picture; one missing or damaged is a fault of the build.
+    if (picture.isNull())
+        qFatal("Form1: picture %s is missing or damaged", qPrintable(name));
+    return picture;
 }
 
 namespace {
@@ -137,7 +140,7 @@ QWidget *BuildButton(const Control &row, QWidget *container)
     auto button = new GraphicalButton(container);
     button->setText(QString::fromUtf8(row.caption));
     if (row.picture)
-        button->setPicture(LoadPicture(row.picture));
+        button->setPicture(LoadPicture(QString::fromLatin1(row.name)));
     button->setAutoDefault(false);
     SetColours(button, row, QPalette::Button, QPalette::ButtonText);
     return button;
@@ -171,7 +174,7 @@ QWidget *BuildImageBox(const Control &row, QWidget *container)
 {
     auto box = new ImageBox(container);
     if (row.picture)
-        box->setPictureLoader([path = row.picture] { return LoadPicture(path); });
+        box->setPictureLoader([name = QString::fromLatin1(row.name)] { return LoadPicture(name); });
     return box;
 }
 

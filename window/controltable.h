@@ -64,7 +64,7 @@ struct Control
     Id in;                 // Form1, Frame1 or Frame2
     int left, top, width, height;
     const char *caption;   // caption, or for the combo box its items separated by '\n'
-    const char *picture;   // resource path, or nullptr
+    const char *picture;   // its file in assets/, or nullptr
     Colour background;
     Colour foreground;
     Font font;
@@ -76,7 +76,7 @@ struct Window
     const char *caption;
     int clientWidth, clientHeight;
     int left, top;          // of the client area on the screen
-    const char *icon;
+    const char *icon;       // its file in assets/
     Colour storedBackground;
     Colour loadBackground;  // set by the load handler
     Colour foreground;

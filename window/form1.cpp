@@ -7,6 +7,7 @@
 #include "numbers.h"
 #include "toolkit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QIcon>
@@ -100,7 +101,10 @@ Form1::Form1(QWidget *parent)
     setWindowTitle(QString::fromUtf8(window.caption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QString::fromLatin1(window.icon)));
+    QIcon icon;
+    for (const char *size : {"Form1-32", "Form1-16"})
+        icon.addPixmap(QPixmap::fromImage(LoadPicture(QLatin1String(size))));
+    setWindowIcon(icon);
     setFont(FontOf(window.font));
     m_backColor = ColourOf(window.storedBackground);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -109,7 +113,12 @@ Form1::Form1(QWidget *parent)
                 TwipsToPixels(window.clientWidth), TwipsToPixels(window.clientHeight));
     setFixedSize(size());
 
+    // A text box lays out its empty document in the application's font before it
+    // takes its own: with the window's font there, no font is loaded that nothing shows.
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(font());
     const Controls built = BuildControls();
+    QApplication::setFont(applicationFont);
     BindControls(built);
     WireEvents(built);
     InitWindow();

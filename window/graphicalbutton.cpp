@@ -10,7 +10,7 @@ GraphicalButton::GraphicalButton(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void GraphicalButton::setPicture(const QPixmap &picture)
+void GraphicalButton::setPicture(const QImage &picture)
 {
     m_picture = picture;
     update();
@@ -58,7 +58,7 @@ void GraphicalButton::paintEvent(QPaintEvent *)
     int y = inner.top() + (inner.height() - blockHeight) / 2;
     if (!m_picture.isNull()) {
         const int x = all.left() + offset + (all.width() - pictureSize.width()) / 2;
-        painter.drawPixmap(x, y, m_picture);
+        painter.drawImage(x, y, m_picture);
         y += pictureSize.height() + gap;
     }
     if (!caption.isEmpty()) {

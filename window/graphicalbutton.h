@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QPushButton>
 
 // A push button painted flat in its own background colour with a raised edge,
@@ -12,8 +12,8 @@ class GraphicalButton : public QPushButton
 public:
     explicit GraphicalButton(QWidget *parent = nullptr);
 
-    void setPicture(const QPixmap &picture);
-    const QPixmap &picture() const { return m_picture; }
+    void setPicture(const QImage &picture);
+    const QImage &picture() const { return m_picture; }
 
     QSize sizeHint() const override;
 
@@ -21,5 +21,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_picture;
+    QImage m_picture;
 };

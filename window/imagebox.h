@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -13,15 +13,16 @@ class ImageBox : public QWidget
 public:
     explicit ImageBox(QWidget *parent = nullptr);
 
-    // The picture is decoded only when it is first needed, as most boxes start
-    // hidden and some are never shown in a run.
-    void setPictureLoader(std::function<QPixmap()> load);
-    const QPixmap &picture() const;
+    // The picture comes already at the size inside the border, so that painting
+    // it, whole or in part, copies the same pixels and scales nothing. It is taken
+    // when first needed, as most boxes start hidden and some are never shown.
+    void setPictureLoader(std::function<QImage()> load);
+    const QImage &picture() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    mutable QPixmap m_picture;
-    mutable std::function<QPixmap()> m_load;
+    mutable QImage m_picture;
+    mutable std::function<QImage()> m_load;
 };
