@@ -88,7 +88,7 @@ void RawPictureTest::shouldRefuseWhatIsNoSuchPicture_data()
     QTest::newRow("height overflowing the size") << withWord(8, 0xffffffff);
     QTest::newRow("format not stored") << withWord(12, quint32(QImage::Format_RGB888));
     QTest::newRow("format out of range") << withWord(12, 1000);
-    QTest::newRow("a JPEG") << QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01", 18);
+    QTest::newRow("a JPEG") << QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01", 16);
 }
 
 void RawPictureTest::shouldRefuseWhatIsNoSuchPicture()
