@@ -13,7 +13,7 @@
 // The committed pictures, and the window showing them.
 namespace {
 
-QByteArray Resource(const QString &name)
+QByteArray CommittedFile(const QString &name)
 {
     QFile file(QStringLiteral(FOKARIY_ASSETS) + name);
     if (!file.open(QIODevice::ReadOnly))
@@ -64,7 +64,7 @@ QList<IconEntry> IconDirectory(const QByteArray &file)
     return entries;
 }
 
-// One image of an icon resource, decoded by Qt as the window decodes it.
+// One image of a committed icon file, decoded by Qt as the build decodes it.
 QImage IconImage(const QString &name, int size)
 {
     QImageReader reader(QStringLiteral(FOKARIY_ASSETS) + name);
@@ -232,7 +232,7 @@ void PicturesTest::shouldKeepJpegPicturesAsBaselineColour()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
-    const QByteArray file = Resource(name);
+    const QByteArray file = CommittedFile(name);
     QVERIFY2(file.size() > 4, "the picture is not in the program");
     QCOMPARE(Byte(file, 0), quint8(0xff));
     QCOMPARE(Byte(file, 1), quint8(0xd8));
@@ -259,7 +259,7 @@ void PicturesTest::shouldKeepJpegPicturesAsBaselineColour()
 
 void PicturesTest::shouldKeepCrossAsUncompressed24BitBitmap()
 {
-    const QByteArray file = Resource(QStringLiteral("cross.bmp"));
+    const QByteArray file = CommittedFile(QStringLiteral("cross.bmp"));
     QVERIFY2(file.size() >= 54, "the picture is not in the program");
     QCOMPARE(file.left(2), QByteArray("BM"));
     QCOMPARE(Dword(file, 14), quint32(40));                 // BITMAPINFOHEADER
@@ -280,7 +280,7 @@ void PicturesTest::shouldKeepIconsAsTwoSixteenColourImagesWithMask_data()
 void PicturesTest::shouldKeepIconsAsTwoSixteenColourImagesWithMask()
 {
     QFETCH(QString, name);
-    const QByteArray file = Resource(name);
+    const QByteArray file = CommittedFile(name);
     const QList<IconEntry> entries = IconDirectory(file);
     QCOMPARE(entries.size(), 2);
     QCOMPARE(entries[0].width, 32);

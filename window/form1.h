@@ -43,13 +43,15 @@ private:
     void ShowHelp();
     void CloseHelp();
 
-    // The handlers' case tables, one row for each case that a handler tests.
+    // Which click runs which handler.
     struct Wiring;
+    static const Wiring kWiring[];
+
+    // The handlers' case tables, one row for each case that a handler tests.
     struct LensCaseTest;
     struct ConstructionRow;
     struct OpticalPowerStep;
     struct FocalLengthBlock;
-    static const Wiring kWiring[];
     static const ConstructionRow kConstructionRows[];
     static const OpticalPowerStep kOpticalPowerSteps[];
     static const FocalLengthBlock kFocalLengthBlocks[];
