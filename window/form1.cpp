@@ -102,8 +102,8 @@ Form1::Form1(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     QIcon icon;
-    for (const char *size : {"Form1-32", "Form1-16"})
-        icon.addPixmap(QPixmap::fromImage(LoadPicture(QLatin1String(size))));
+    for (const char *picture : {"Form1-32", "Form1-16"})
+        icon.addPixmap(QPixmap::fromImage(LoadPicture(QLatin1String(picture))));
     setWindowIcon(icon);
     setFont(FontOf(window.font));
     m_backColor = ColourOf(window.storedBackground);
